@@ -1,0 +1,585 @@
+#include "engine/index_store.h"
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/case_rules.h"
+#include "engine/collation.h"
+#include "engine/word_char_table.h"
+
+namespace lexorim {
+
+namespace {
+
+constexpr char16_t kJoin = u'&';
+constexpr char16_t kReferenceJoin = u'|';
+constexpr TextView kReferenceJoinText = u"|";
+
+uint64_t MixBits(uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ULL;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebULL;
+    x ^= x >> 31;
+    return x;
+}
+
+// The hash of a word's upper-cased form, computed without building that form.
+uint64_t HashIgnoringCase(TextView word) {
+    const WordCharTable& table = WordCharTable::Get();
+    uint64_t h = 0xcbf29ce484222325ULL;
+    for (const char16_t c : word) {
+        h ^= table.Upper(c);
+        h *= 0x100000001b3ULL;
+    }
+    return MixBits(h);
+}
+
+// The first entry of every word of one bucket, found by the upper-cased word without a linear
+// search. Open addressing with 32-bit slots: the entry's position plus one (zero marks a free
+// slot) and a few hash bits that spare most comparisons of words that only share a slot.
+class WordSlots {
+  public:
+    static constexpr uint32_t kPositionBits = 27;
+    static constexpr uint32_t kPositionMask = (uint32_t{1} << kPositionBits) - 1;
+
+    std::optional<uint32_t> Find(const std::vector<IndexEntry>& entries, TextView word,
+                                 uint64_t hash) const {
+        if (slots_.empty()) {
+            return std::nullopt;
+        }
+        const size_t mask = slots_.size() - 1;
+        const uint32_t tag = TagOf(hash);
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const uint32_t slot = slots_[i];
+            if (slot == 0) {
+                return std::nullopt;
+            }
+            if ((slot & ~kPositionMask) != tag) {
+                continue;
+            }
+            const uint32_t position = (slot & kPositionMask) - 1;
+            if (EqualsIgnoringCase(entries[position].word, word)) {
+                return position;
+            }
+        }
+    }
+
+    // Records the entry at `position` as the first of its word; the caller has made sure that
+    // the word has none yet.
+    void Insert(const std::vector<IndexEntry>& entries, size_t position, uint64_t hash) {
+        if (position + 1 > kPositionMask) {
+            throw std::length_error("too many index entries in one bucket");
+        }
+        if ((count_ + 1) * 8 > slots_.size() * 5) {
+            Grow(entries);
+        }
+        Place(hash, static_cast<uint32_t>(position));
+        ++count_;
+    }
+
+    void Clear() {
+        std::vector<uint32_t>().swap(slots_);
+        count_ = 0;
+    }
+
+  private:
+    static uint32_t TagOf(uint64_t hash) {
+        return static_cast<uint32_t>(hash >> (64 - (32 - kPositionBits))) << kPositionBits;
+    }
+
+    void Place(uint64_t hash, uint32_t position) {
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            if (slots_[i] == 0) {
+                slots_[i] = TagOf(hash) | (position + 1);
+                return;
+            }
+        }
+    }
+
+    void Grow(const std::vector<IndexEntry>& entries) {
+        const std::vector<uint32_t> old = std::move(slots_);
+        slots_.assign(std::max<size_t>(16, old.size() * 2), 0);
+        for (const uint32_t slot : old) {
+            if (slot != 0) {
+                const uint32_t position = (slot & kPositionMask) - 1;
+                Place(HashIgnoringCase(entries[position].word), position);
+            }
+        }
+    }
+
+    std::vector<uint32_t> slots_;
+    size_t count_ = 0;
+};
+
+// A set of 64-bit keys (never zero) with open addressing.
+class KeySet {
+  public:
+    bool Contains(uint64_t key) const {
+        if (slots_.empty()) {
+            return false;
+        }
+        const uint64_t mask = slots_.size() - 1;
+        for (uint64_t i = MixBits(key) & mask;; i = (i + 1) & mask) {
+            if (slots_[i] == key) {
+                return true;
+            }
+            if (slots_[i] == 0) {
+                return false;
+            }
+        }
+    }
+
+    void Insert(uint64_t key) {
+        if ((count_ + 1) * 8 > slots_.size() * 5) {
+            Grow();
+        }
+        if (Place(key)) {
+            ++count_;
+        }
+    }
+
+    void Clear() {
+        std::vector<uint64_t>().swap(slots_);
+        count_ = 0;
+    }
+
+  private:
+    bool Place(uint64_t key) {
+        const uint64_t mask = slots_.size() - 1;
+        for (uint64_t i = MixBits(key) & mask;; i = (i + 1) & mask) {
+            if (slots_[i] == key) {
+                return false;
+            }
+            if (slots_[i] == 0) {
+                slots_[i] = key;
+                return true;
+            }
+        }
+    }
+
+    void Grow() {
+        const std::vector<uint64_t> old = std::move(slots_);
+        slots_.assign(std::max<size_t>(64, old.size() * 2), 0);
+        for (const uint64_t key : old) {
+            if (key != 0) {
+                Place(key);
+            }
+        }
+    }
+
+    std::vector<uint64_t> slots_;
+    size_t count_ = 0;
+};
+
+struct TextViewHash {
+    using is_transparent = void;
+    size_t operator()(TextView text) const { return std::hash<TextView>{}(text); }
+};
+
+int BucketOfUnit(char16_t c) {
+    if (c >= u'A' && c <= u'Z') {
+        return c - u'A';
+    }
+    if (c >= u'a' && c <= u'z') {
+        return c - u'a';
+    }
+    switch (c) {
+        case u'\u00C4':  // Ä
+        case u'\u00E4':  // ä
+            return 0;
+        case u'\u00D6':  // Ö
+        case u'\u00F6':  // ö
+            return u'O' - u'A';
+        case u'\u00DC':  // Ü
+        case u'\u00FC':  // ü
+            return u'U' - u'A';
+        default:
+            return IndexStore::kOtherBucket;
+    }
+}
+
+// True when the last piece of a reference list (the text after its last "|") is `reference`.
+bool LastPieceIs(TextView references, TextView reference) {
+    if (references.size() < reference.size()) {
+        return false;
+    }
+    const size_t start = references.size() - reference.size();
+    return references.substr(start) == reference &&
+           (start == 0 || references[start - 1] == kReferenceJoin);
+}
+
+void ShrinkToFit(Text& text) {
+    if (text.capacity() > text.size() + text.size() / 8) {
+        text.shrink_to_fit();
+    }
+}
+
+}  // namespace
+
+// The hash structures beside the ordered buckets: the first entry of each word, and what is
+// needed to decide in constant time whether an entry already holds a reference.
+//
+// Duplicates are judged as the reference list split at "|" shows them: a reference is already
+// held when one of those pieces equals it. A page hands all its words over with one reference,
+// so calls come in runs with the same reference. When a run's reference has never been a piece
+// of any entry before the run, an entry holds it exactly when it received it during the run, and
+// then it is the entry's last piece; no further bookkeeping is needed. Only when a reference
+// comes back (repeated page labels, a loaded index) is a set of (entry, piece) pairs built, once,
+// and kept up to date from then on.
+struct IndexStore::Lookup {
+    std::array<WordSlots, kBucketCount> words;
+    bool wordsValid = true;
+
+    struct Piece {
+        uint32_t id = 0;
+        bool held = false;  // has been a piece of some entry's references
+    };
+    std::unordered_map<Text, Piece, TextViewHash, std::equal_to<>> pieces;
+    // False once finishing has rewritten references: every piece then counts as held.
+    bool heldKnown = true;
+    KeySet entryPieces;
+    bool entryPiecesValid = false;
+
+    // The current run of calls with one reference.
+    bool runKnown = false;
+    Text runKey;
+    Text runTag;
+    Text runReference;
+    uint32_t runPieceId = 0;
+    bool runSinglePiece = true;
+    bool runFresh = false;
+
+    Piece& PieceOf(TextView text) {
+        const auto found = pieces.find(text);
+        if (found != pieces.end()) {
+            return found->second;
+        }
+        const auto id = static_cast<uint32_t>(pieces.size());
+        return pieces.emplace(Text(text), Piece{id, false}).first->second;
+    }
+
+    // Marks every piece of `references` as held, and records the pairs when they are kept.
+    void NotePieces(int bucket, size_t position, TextView references) {
+        for (const TextView text : SplitViewsAt(references, kReferenceJoinText)) {
+            Piece& piece = PieceOf(text);
+            piece.held = true;
+            if (entryPiecesValid) {
+                entryPieces.Insert(PairKey(bucket, position, piece.id));
+            }
+        }
+    }
+
+    static uint64_t PairKey(int bucket, size_t position, uint32_t pieceId) {
+        if (position >= (size_t{1} << 27)) {
+            throw std::length_error("too many index entries in one bucket");
+        }
+        const uint64_t entry = (uint64_t(bucket) << 27 | position) + 1;
+        return entry << 32 | pieceId;
+    }
+
+    void StartRun(TextView key, TextView tag) {
+        runKey.assign(key);
+        runTag.assign(tag);
+        runReference.assign(key);
+        runReference.push_back(u'>');
+        runReference.append(tag);
+        // A reference with "|" inside spans several pieces and therefore never equals one.
+        runSinglePiece = runReference.find(kReferenceJoin) == Text::npos;
+        if (runSinglePiece) {
+            Piece& piece = PieceOf(runReference);
+            runPieceId = piece.id;
+            runFresh = heldKnown && !piece.held;
+            piece.held = true;
+        } else {
+            for (const TextView text : SplitViewsAt(runReference, kReferenceJoinText)) {
+                PieceOf(text).held = true;
+            }
+            runFresh = false;
+        }
+        runKnown = true;
+    }
+
+    void ForgetEverything() {
+        for (WordSlots& slots : words) {
+            slots.Clear();
+        }
+        wordsValid = false;
+        entryPieces.Clear();
+        entryPiecesValid = false;
+        runKnown = false;
+    }
+};
+
+IndexStore::IndexStore() = default;
+IndexStore::~IndexStore() = default;
+IndexStore::IndexStore(IndexStore&& other) noexcept
+    : buckets_(std::move(other.buckets_)), lookup_(std::move(other.lookup_)) {
+    for (auto& bucket : other.buckets_) {
+        bucket.clear();
+    }
+}
+IndexStore& IndexStore::operator=(IndexStore&& other) noexcept {
+    if (this != &other) {
+        buckets_ = std::move(other.buckets_);
+        lookup_ = std::move(other.lookup_);
+        for (auto& bucket : other.buckets_) {
+            bucket.clear();
+        }
+    }
+    return *this;
+}
+
+IndexStore::Lookup& IndexStore::TheLookup() {
+    if (!lookup_) {
+        // Made on first use; what the buckets may already hold is then looked at afresh.
+        lookup_ = std::make_unique<Lookup>();
+        lookup_->wordsValid = false;
+        lookup_->heldKnown = EntryCount() == 0;
+    }
+    return *lookup_;
+}
+
+int IndexStore::BucketOf(TextView word) {
+    return word.empty() ? kOtherBucket : BucketOfUnit(word[0]);
+}
+
+void IndexStore::Clear() {
+    for (auto& bucket : buckets_) {
+        std::vector<IndexEntry>().swap(bucket);
+    }
+    lookup_.reset();
+}
+
+IndexStore::Lookup& IndexStore::EnsureWordLookup() {
+    Lookup& lookup = TheLookup();
+    if (lookup.wordsValid) {
+        return lookup;
+    }
+    for (int b = 0; b < kBucketCount; ++b) {
+        const std::vector<IndexEntry>& bucket = buckets_[b];
+        WordSlots& slots = lookup.words[b];
+        slots.Clear();
+        for (size_t i = 0; i < bucket.size(); ++i) {
+            const uint64_t hash = HashIgnoringCase(bucket[i].word);
+            // Only the first entry of a word is ever found.
+            if (!slots.Find(bucket, bucket[i].word, hash)) {
+                slots.Insert(bucket, i, hash);
+            }
+        }
+    }
+    lookup.wordsValid = true;
+    return lookup;
+}
+
+void IndexStore::EnsurePieceLookup() {
+    Lookup& lookup = TheLookup();
+    if (lookup.entryPiecesValid) {
+        return;
+    }
+    lookup.entryPieces.Clear();
+    lookup.entryPiecesValid = true;
+    for (int b = 0; b < kBucketCount; ++b) {
+        for (size_t i = 0; i < buckets_[b].size(); ++i) {
+            lookup.NotePieces(b, i, buckets_[b][i].references);
+        }
+    }
+}
+
+void IndexStore::AddReference(TextView word, TextView key, TextView tag, bool removeDuplicates) {
+    Lookup& lookup = EnsureWordLookup();
+    if (!lookup.runKnown || lookup.runKey != key || lookup.runTag != tag) {
+        lookup.StartRun(key, tag);
+    }
+    const Text& reference = lookup.runReference;
+
+    const int b = BucketOf(word);
+    std::vector<IndexEntry>& bucket = buckets_[b];
+    const uint64_t hash = HashIgnoringCase(word);
+    const std::optional<uint32_t> found = lookup.words[b].Find(bucket, word, hash);
+
+    if (!found) {
+        bucket.push_back(IndexEntry{Text(word), reference});
+        lookup.words[b].Insert(bucket, bucket.size() - 1, hash);
+        if (lookup.entryPiecesValid) {
+            lookup.NotePieces(b, bucket.size() - 1, reference);
+        }
+        return;
+    }
+
+    const size_t position = *found;
+    Text& references = bucket[position].references;
+    if (removeDuplicates && lookup.runSinglePiece) {
+        if (lookup.runFresh) {
+            if (LastPieceIs(references, reference)) {
+                return;
+            }
+        } else {
+            EnsurePieceLookup();
+            if (lookup.entryPieces.Contains(Lookup::PairKey(b, position, lookup.runPieceId))) {
+                return;
+            }
+        }
+    }
+    references.push_back(kReferenceJoin);
+    references.append(reference);
+    if (lookup.entryPiecesValid) {
+        if (lookup.runSinglePiece) {
+            lookup.entryPieces.Insert(Lookup::PairKey(b, position, lookup.runPieceId));
+        } else {
+            lookup.NotePieces(b, position, reference);
+        }
+    }
+}
+
+void IndexStore::AppendEntry(int bucket, IndexEntry entry) {
+    std::vector<IndexEntry>& entries = buckets_[bucket];
+    entries.push_back(std::move(entry));
+    Lookup& lookup = TheLookup();
+    const size_t position = entries.size() - 1;
+    const IndexEntry& added = entries.back();
+    if (lookup.wordsValid) {
+        const uint64_t hash = HashIgnoringCase(added.word);
+        if (!lookup.words[bucket].Find(entries, added.word, hash)) {
+            lookup.words[bucket].Insert(entries, position, hash);
+        }
+    }
+    lookup.NotePieces(bucket, position, added.references);
+}
+
+void IndexStore::FinishEntries() {
+    // Finishing rewrites words and references: the lookup tables are dropped (and rebuilt only
+    // if more words arrive), and the strings give back the room that growing left them.
+    Lookup& lookup = TheLookup();
+    lookup.ForgetEverything();
+    lookup.heldKnown = false;
+    for (auto& bucket : buckets_) {
+        for (IndexEntry& entry : bucket) {
+            ShrinkToFit(entry.word);
+            ShrinkToFit(entry.references);
+        }
+        bucket.shrink_to_fit();
+    }
+}
+
+void IndexStore::ExpandCombinedWords() {
+    for (int b = 0; b < kBucketCount; ++b) {
+        // Entries appended during this bucket's own turn are not visited; those appended to a
+        // later bucket are, and have nothing left to expand.
+        const size_t count = buckets_[b].size();
+        for (size_t i = 0; i < count; ++i) {
+            IndexEntry& entry = buckets_[b][i];
+            std::replace(entry.references.begin(), entry.references.end(), kJoin, u' ');
+            if (entry.word.find(kJoin) == Text::npos) {
+                continue;
+            }
+            const Text parts = entry.word;
+            std::replace(entry.word.begin(), entry.word.end(), kJoin, u' ');
+            // Copies: appending may move the entries of this very bucket.
+            const Text combined = entry.word;
+            const Text references = entry.references;
+            for (const TextView part : SplitViewsAt(parts, TextView(&kJoin, 1))) {
+                if (part.empty()) {
+                    continue;
+                }
+                Text word;
+                word.reserve(part.size() + 2 + combined.size());
+                word.append(part);
+                word.append(u"; ");
+                word.append(combined);
+                const int target = BucketOf(word);
+                buckets_[target].push_back(IndexEntry{std::move(word), references});
+            }
+        }
+    }
+    FinishEntries();
+}
+
+void IndexStore::JoinCombinedWords() {
+    for (auto& bucket : buckets_) {
+        for (IndexEntry& entry : bucket) {
+            std::replace(entry.word.begin(), entry.word.end(), kJoin, u' ');
+            std::replace(entry.references.begin(), entry.references.end(), kJoin, u' ');
+        }
+    }
+    FinishEntries();
+}
+
+void IndexStore::SortStore(const LocaleCollator& collator) {
+    Lookup& lookup = TheLookup();
+    lookup.ForgetEverything();
+    for (auto& bucket : buckets_) {
+        if (bucket.size() < 2) {
+            continue;
+        }
+        // The sort key is the word, ":" and the references; entries keep their own word and
+        // references, so a word that contains ":" is not cut at it.
+        std::vector<Text> keys;
+        keys.reserve(bucket.size());
+        for (const IndexEntry& entry : bucket) {
+            Text key;
+            key.reserve(entry.word.size() + 1 + entry.references.size());
+            key.append(entry.word);
+            key.push_back(u':');
+            key.append(entry.references);
+            keys.push_back(std::move(key));
+        }
+        std::vector<uint32_t> order(bucket.size());
+        std::iota(order.begin(), order.end(), 0u);
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            return collator.Compare(keys[a], keys[b]) < 0;
+        });
+        std::vector<Text>().swap(keys);
+        std::vector<IndexEntry> sorted;
+        sorted.reserve(bucket.size());
+        for (const uint32_t i : order) {
+            sorted.push_back(std::move(bucket[i]));
+        }
+        bucket.swap(sorted);
+    }
+}
+
+void IndexStore::LoadIndexLines(TextView text, bool multiple) {
+    TheLookup().runKnown = false;
+    Text line;
+    for (const TextView rawLine : SplitLines(text)) {
+        if (multiple) {
+            // Expansion lines are made again by ExpandCombinedWords.
+            if (rawLine.find(u';') != TextView::npos) {
+                continue;
+            }
+            line.assign(rawLine);
+            std::replace(line.begin(), line.end(), u' ', kJoin);
+        } else {
+            line.assign(rawLine);
+        }
+        if (line.empty() || line.find(u'>') == Text::npos) {
+            continue;
+        }
+        const size_t colon = line.find(u':');
+        if (colon == Text::npos) {
+            continue;
+        }
+        Text word = line.substr(0, colon);
+        const int bucket = BucketOf(word);
+        AppendEntry(bucket, IndexEntry{std::move(word), line.substr(colon + 1)});
+    }
+}
+
+const std::vector<IndexEntry>& IndexStore::Bucket(int index) const {
+    return buckets_.at(index);
+}
+
+size_t IndexStore::EntryCount() const {
+    size_t count = 0;
+    for (const auto& bucket : buckets_) {
+        count += bucket.size();
+    }
+    return count;
+}
+
+}  // namespace lexorim

@@ -9,14 +9,34 @@
 #include <string>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/help_text.h"
 #include "engine/errors.h"
 #include "textfiles/file_access.h"
 
+namespace {
+
+// A command runs once and ends, so memory it frees is kept for its next buffers instead of being
+// handed back to the system and faulted in again page by page (a large index frees and takes
+// hundreds of megabytes of strings on its way). The process gives everything back when it ends.
+void KeepFreedMemoryForReuse() {
+#if defined(__GLIBC__)
+    constexpr int kLargest = 1 << 30;
+    mallopt(M_MMAP_THRESHOLD, kLargest);
+    mallopt(M_TRIM_THRESHOLD, kLargest);
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace lexorim;
+    KeepFreedMemoryForReuse();
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
     // What a command left to be freed by the end of the process rather than piece by piece.

@@ -212,17 +212,21 @@ void AppendHtmlEntry(Text& body, const IndexEntry& entry, TextView separator) {
     body += u"<div id=\"box\"><div id=\"l\">";
     body += entry.word;
     body += u"</div><div id=\"r\">";
-    bool first = true;
-    for (const TextView reference : SplitViewsAt(entry.references, u"|")) {
-        if (!first)
-            body += separator;
-        first = false;
-        const Reference parsed = ParseReference(reference);
+    // The references are walked in place: an entry may have thousands of them.
+    const TextView references = entry.references;
+    size_t from = 0;
+    for (;;) {
+        const size_t bar = std::min(references.find(u'|', from), references.size());
+        const Reference parsed = ParseReference(references.substr(from, bar - from));
         body += u"<a href=\"";
         AppendEscaped(body, parsed.link, true);
         body += u"\">";
         AppendEscaped(body, parsed.name, false);
         body += u"</a>";
+        if (bar == references.size())
+            break;
+        body += separator;
+        from = bar + 1;
     }
     body += u"</div></div>";
     body += kCrLf;
@@ -348,20 +352,46 @@ void AppendHeading(Text& page, TextView anchor, TextView caption) {
     page.append(caption).append(u"</a></div>").append(kCrLf);
 }
 
+// Room for the rows of the entries [begin, end): the markup of a row and of each reference
+// around its word and references, so that a part is mostly written without growing.
+size_t EstimatedPartSize(const BodyLayout& layout, size_t begin, size_t end, TextView separator) {
+    constexpr size_t kRowMarkup = 64;
+    constexpr size_t kReferenceMarkup = 16;
+    // A file index reference ("name>link") is rarely shorter than this; the guess needs no pass
+    // over the references to count them.
+    constexpr size_t kShortReference = 24;
+    size_t size = 0;
+    for (size_t i = begin; i < end; ++i) {
+        const IndexEntry& entry = *layout.entries[i];
+        const size_t references = entry.references.size();
+        size += kRowMarkup + entry.word.size() + references +
+                (references / kShortReference + 1) * (kReferenceMarkup + separator.size());
+    }
+    return size;
+}
+
 // The encoded rows of the entries [begin, end) with the headings among them. Each row is encoded
 // while it is still in the cache; rows and headings begin and end with ASCII markup, so encoding
 // them one by one gives what encoding the whole page at once would.
 Text EncodedBodyPart(const BodyLayout& layout, size_t begin, size_t end, TextView separator) {
     Text part;
+    part.reserve(EstimatedPartSize(layout, begin, end, separator));
     Text row;
     auto heading = std::lower_bound(
         layout.headings.begin(), layout.headings.end(), begin,
         [](const BodyLayout::PlacedHeading& placed, size_t i) { return placed.before < i; });
     for (size_t i = begin; i < end; ++i) {
-        row.clear();
+        // Rows are mostly ASCII: a row is written into the part directly and encoded again only
+        // when it holds a character that the page writes as a reference.
+        const size_t rowStart = part.size();
         for (; heading != layout.headings.end() && heading->before == i; ++heading)
-            AppendHeading(row, heading->anchor, heading->caption);
-        AppendHtmlEntry(row, *layout.entries[i], separator);
+            AppendHeading(part, heading->anchor, heading->caption);
+        AppendHtmlEntry(part, *layout.entries[i], separator);
+        const TextView written = TextView(part).substr(rowStart);
+        if (std::all_of(written.begin(), written.end(), [](char16_t c) { return c < 0x80; }))
+            continue;
+        row.assign(written);
+        part.resize(rowStart);
         AppendEncoded(part, row);
     }
     return part;

@@ -90,6 +90,8 @@ class FileIndexWizardTest : public QObject {
                     "</body></html>"));
         wizard_->sourcePage()->AddChosenFile(
             Fixture(QStringLiteral("notiz.txt"), "Eine Notiz zum Garten und zum Zaun.\r\n"));
+        // The three adds follow one another on the worker.
+        QTRY_VERIFY(!wizard_->sourcePage()->isScanning());
         QCOMPARE(context_->fileIndex.sources().size(), size_t{3});
     }
     void ChooseOutput(bool html) {

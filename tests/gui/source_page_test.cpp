@@ -1,6 +1,7 @@
 // The source page of the file and keyword index as a user drives it: a path typed and confirmed
 // with Enter, the scan for linked pages switched by the page's check box, files and folders
-// dropped in one batch with the drop option, and the delete buttons.
+// dropped in one batch with the drop option, and the delete buttons. Files are added on a worker,
+// so each add is waited for; what the worker adds is what the core adds on its own.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "app/app_context.h"
+#include "app/common/error_display.h"
 #include "app/common/qt_text.h"
 #include "app/common/settings_binding.h"
 #include "app/common/source_page.h"
@@ -45,6 +47,7 @@ class SourcePageTest : public QObject {
     std::unique_ptr<AppContext> context_;
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<SourcePage> page_;
+    QStringList messages_;
 
     QString Path(const QString& name) const { return folder_->filePath(name); }
     void Build(const SourcePageNames& names, SourceList& list) {
@@ -61,9 +64,17 @@ class SourcePageTest : public QObject {
         QTest::keyClicks(box, path);
         QTest::keyClick(box, Qt::Key_Return);
     }
+    // Waits until every add asked for has landed in the list.
+    void WaitForAdds() { QTRY_VERIFY(!page_->isScanning()); }
+    void AddTypedFile(const QString& path) {
+        TypeAndConfirm(path);
+        WaitForAdds();
+    }
 
   private slots:
     void init() {
+        messages_.clear();
+        SetMessageSink([this](MessageKind, const QString& text) { messages_ << text; });
         context_ = std::make_unique<AppContext>();
         folder_ = std::make_unique<QTemporaryDir>();
         QVERIFY(folder_->isValid());
@@ -80,6 +91,7 @@ class SourcePageTest : public QObject {
         page_.reset();
         context_.reset();
         folder_.reset();
+        SetMessageSink({});
     }
 
     void enterAddsTheTypedFileAndScansItWhenTheBoxIsOn_data() {
@@ -93,7 +105,7 @@ class SourcePageTest : public QObject {
         QFETCH(QStringList, sources);
         Build(kFileIndexSourcePage, context_->fileIndex.sources());
         RequireChild<QCheckBox>(page_.get(), "la")->setChecked(scan);
-        TypeAndConfirm(Path("index.html"));
+        AddTypedFile(Path("index.html"));
         // Sorted by the name: "Erste Seite", "Index", "Zweite".
         QCOMPARE(Sources(context_->fileIndex.sources()), sources);
         QCOMPARE(page_->listView()->model()->rowCount(), sources.size());
@@ -109,13 +121,14 @@ class SourcePageTest : public QObject {
         QFETCH(QString, typed);
         Build(kKeywordIndexSourcePage, context_->keywordIndex.sources());
         TypeAndConfirm(typed.isEmpty() ? typed : Path(typed));
+        QVERIFY(!page_->isScanning());
         QVERIFY(context_->keywordIndex.sources().empty());
     }
 
     void theKeywordPageScansWithItsOwnBox() {
         Build(kKeywordIndexSourcePage, context_->keywordIndex.sources());
         QVERIFY(RequireChild<QCheckBox>(page_.get(), "squdocsearch")->isChecked());
-        TypeAndConfirm(Path("index.html"));
+        AddTypedFile(Path("index.html"));
         QCOMPARE(context_->keywordIndex.sources().size(), size_t{3});
         QVERIFY(context_->fileIndex.sources().empty());
     }
@@ -138,6 +151,7 @@ class SourcePageTest : public QObject {
         QVERIFY(Drop(page_->listView()->viewport(),
                      {QUrl::fromLocalFile(Path("index.html")), QUrl::fromLocalFile(Path("sub")),
                       QUrl::fromLocalFile(Path("notes.txt"))}));
+        WaitForAdds();
         QCOMPARE(Sources(context_->fileIndex.sources()), sources);
         QCOMPARE(changes.count(), 1);
     }
@@ -145,12 +159,13 @@ class SourcePageTest : public QObject {
     void aFolderAloneAddsNothing() {
         Build(kFileIndexSourcePage, context_->fileIndex.sources());
         Drop(page_->listView()->viewport(), {QUrl::fromLocalFile(Path("sub"))});
+        QVERIFY(!page_->isScanning());
         QVERIFY(context_->fileIndex.sources().empty());
     }
 
     void deleteButtonsRemoveTheSelectedRowsOrAll() {
         Build(kKeywordIndexSourcePage, context_->keywordIndex.sources());
-        TypeAndConfirm(Path("index.html"));
+        AddTypedFile(Path("index.html"));
         QCOMPARE(context_->keywordIndex.sources().size(), size_t{3});
         SourceListView* view = page_->listView();
         view->selectionModel()->select(view->model()->index(0, 0),
@@ -164,7 +179,7 @@ class SourcePageTest : public QObject {
 
     void clearEmptiesThePathBox() {
         Build(kFileIndexSourcePage, context_->fileIndex.sources());
-        TypeAndConfirm(Path("notes.txt"));
+        AddTypedFile(Path("notes.txt"));
         context_->fileIndex.Clear();
         page_->Clear();
         QVERIFY(page_->pathBox()->text().isEmpty());

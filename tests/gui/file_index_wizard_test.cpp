@@ -437,6 +437,27 @@ class FileIndexWizardTest : public QObject {
         QCOMPARE(ToQString(context_->fileIndex.output()), ToQString(CoreRun().output()));
     }
 
+    // Until the files being added are in the list, neither the create button nor "Neu" acts on
+    // it; then the run goes over every file.
+    void nothingStartsOrEmptiesTheListWhileFilesAreAdded() {
+        ChooseOutput(false);
+        wizard_->ShowFilePage(FileIndexWizard::td3);
+        const QString page = Fixture(QStringLiteral("seite.txt"), "Apfel Birne\r\n");
+        wizard_->sourcePage()->AddChosenFile(page);
+        QVERIFY(wizard_->sourcePage()->isScanning());
+        wizard_->createButton()->click();
+        wizard_->StartCreate();
+        QVERIFY(!wizard_->isRunning());
+        QCOMPARE(wizard_->currentPage(), FileIndexWizard::td3);
+        wizard_->Clear();
+        QCOMPARE(wizard_->currentPage(), FileIndexWizard::td3);
+        QTRY_VERIFY(!wizard_->sourcePage()->isScanning());
+        QCOMPARE(context_->fileIndex.sources().size(), size_t{1});
+        QVERIFY(RunAndWait());
+        QVERIFY2(wizard_->output()->toPlainText().contains(QStringLiteral("Apfel")),
+                 qPrintable(wizard_->output()->toPlainText()));
+    }
+
     void newEmptiesTheSessionTheListAndTheOutput() {
         ChooseOutput(true);
         AddFixtureDocuments();

@@ -139,8 +139,10 @@ void SourcePage::StartNextAdd() {
         },
         [this](std::shared_ptr<AddedFiles> done) { AdoptAddedFiles(*done); },
         [this, added](const RunFailure& failure) {
-            // Only a failure outside the reading (such as running out of memory) ends up here.
-            added->errors << failure.error;
+            // Only a failure outside the reading (such as running out of memory) ends up here;
+            // a cancel comes only from closing, and says nothing the user needs to know.
+            if (!failure.cancelled)
+                added->errors << failure.error;
             AdoptAddedFiles(*added);
         });
 }

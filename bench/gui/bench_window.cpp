@@ -114,7 +114,8 @@ int main(int argc, char** argv) {
                                                          return settle.elapsed() > 2000;
                                                      }));
     Print("file index: the site scanned into the list",
-          Watch([&] { files->sourcePage()->AddChosenFile(site); }, [] { return true; }));
+          Watch([&] { files->sourcePage()->AddChosenFile(site); },
+                [&] { return !files->sourcePage()->isScanning(); }));
     bool shown = false;
     QObject::connect(files->preview(), &HtmlPreviewView::loadFinished, [&] { shown = true; });
     Print("file index: the run",

@@ -25,6 +25,7 @@
 #include "app/common/output_settings_dialog.h"
 #include "app/common/qt_text.h"
 #include "app/common/settings_binding.h"
+#include "app/common/source_page.h"
 #include "app/common/window_texts.h"
 #include "app/common/word_list_dialogs.h"
 #include "app/fileindex/file_index_design_dialogs.h"
@@ -766,6 +767,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         wizard->CancelRun();
         wizard->WaitForRun();
     }
+    for (SourcePage* page : {fileIndex_->sourcePage(), keywordIndex_->sourcePage()})
+        page->WaitForScan();
     RemoveFileIfPresent(TemporaryIndexPath());
     if (context_.shell.autoSave.all) {
         const QString path = QString::fromStdString(StartConfigurationPath().string());

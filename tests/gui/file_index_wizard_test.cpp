@@ -90,6 +90,8 @@ class FileIndexWizardTest : public QObject {
                     "</body></html>"));
         wizard_->sourcePage()->AddChosenFile(
             Fixture(QStringLiteral("notiz.txt"), "Eine Notiz zum Garten und zum Zaun.\r\n"));
+        // The three adds follow one another on the worker.
+        QTRY_VERIFY(!wizard_->sourcePage()->isScanning());
         QCOMPARE(context_->fileIndex.sources().size(), size_t{3});
     }
     void ChooseOutput(bool html) {
@@ -433,6 +435,27 @@ class FileIndexWizardTest : public QObject {
         QVERIFY2(wizard_->output()->toPlainText().contains(value),
                  qPrintable(wizard_->output()->toPlainText().left(2000)));
         QCOMPARE(ToQString(context_->fileIndex.output()), ToQString(CoreRun().output()));
+    }
+
+    // Until the files being added are in the list, neither the create button nor "Neu" acts on
+    // it; then the run goes over every file.
+    void nothingStartsOrEmptiesTheListWhileFilesAreAdded() {
+        ChooseOutput(false);
+        wizard_->ShowFilePage(FileIndexWizard::td3);
+        const QString page = Fixture(QStringLiteral("seite.txt"), "Apfel Birne\r\n");
+        wizard_->sourcePage()->AddChosenFile(page);
+        QVERIFY(wizard_->sourcePage()->isScanning());
+        wizard_->createButton()->click();
+        wizard_->StartCreate();
+        QVERIFY(!wizard_->isRunning());
+        QCOMPARE(wizard_->currentPage(), FileIndexWizard::td3);
+        wizard_->Clear();
+        QCOMPARE(wizard_->currentPage(), FileIndexWizard::td3);
+        QTRY_VERIFY(!wizard_->sourcePage()->isScanning());
+        QCOMPARE(context_->fileIndex.sources().size(), size_t{1});
+        QVERIFY(RunAndWait());
+        QVERIFY2(wizard_->output()->toPlainText().contains(QStringLiteral("Apfel")),
+                 qPrintable(wizard_->output()->toPlainText()));
     }
 
     void newEmptiesTheSessionTheListAndTheOutput() {

@@ -79,12 +79,14 @@ class KeywordIndexWizardTest : public QObject {
         WriteFile(path, bytes);
         return path;
     }
-    // Types the path into squpfad and presses Enter, as a user adds a file.
+    // Types the path into squpfad and presses Enter, as a user adds a file, and waits until it
+    // is in the list.
     void EnterPath(const QString& path) {
         QLineEdit* box = wizard_->sourcePage()->pathBox();
         box->setFocus();
         box->setText(path);
         QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY(!wizard_->sourcePage()->isScanning());
     }
     // Starts the run with the create button and waits for its end; true when it succeeded.
     bool RunAndWait() {

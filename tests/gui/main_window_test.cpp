@@ -196,6 +196,7 @@ class MainWindowTest : public QObject {
         WriteFile(page, "Apfel Birne");
         files->sourcePage()->AddChosenFile(page);
         keywords->sourcePage()->AddChosenFile(page);
+        QTRY_VERIFY(!files->sourcePage()->isScanning() && !keywords->sourcePage()->isScanning());
         window_->action("mneudatei")->trigger();
         QVERIFY(context_->fileIndex.sources().empty());
         QCOMPARE(context_->keywordIndex.sources().size(), size_t{1});

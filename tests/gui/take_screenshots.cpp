@@ -64,20 +64,29 @@ void RunAndWatch(Wizard* wizard, const char* what) {
 }
 
 // A site's start page is added with the pages it links to; a folder's files are dropped on the
-// list as the desktop would.
-void AddSite(SourcePage* page, const QString& site) {
-    if (!QFileInfo(site).isDir()) {
-        page->AddChosenFile(site);
-        return;
-    }
+// list as the desktop would. False when they are not all in the list within a minute.
+bool AddSite(SourcePage* page, const QString& site) {
+    const auto landed = [page] { return !page->isScanning(); };
     QStringList files;
-    for (const QFileInfo& file : QDir(site).entryInfoList(QDir::Files, QDir::Name))
-        files << file.filePath();
+    if (QFileInfo(site).isDir()) {
+        for (const QFileInfo& file : QDir(site).entryInfoList(QDir::Files, QDir::Name))
+            files << file.filePath();
+    }
     QElapsedTimer clock;
     clock.start();
-    page->AddDroppedFiles(files);
-    std::printf("%lld files dropped in %lld ms\n", static_cast<long long>(files.size()),
-                static_cast<long long>(clock.elapsed()));
+    if (files.isEmpty())
+        page->AddChosenFile(site);
+    else
+        page->AddDroppedFiles(files);
+    if (!QTest::qWaitFor(landed, 60000)) {
+        std::fprintf(stderr, "the files of %s were not added within a minute\n", qPrintable(site));
+        return false;
+    }
+    if (!files.isEmpty()) {
+        std::printf("%lld files dropped in %lld ms\n", static_cast<long long>(files.size()),
+                    static_cast<long long>(clock.elapsed()));
+    }
+    return true;
 }
 
 // Waits until the browser has shown the page, and reports how long that took and the window's
@@ -147,7 +156,7 @@ int main(int argc, char** argv) {
         // The file index of the site with its linked pages, shown as HTML and as code.
         window.ShowPanel("pgdateien");
         FileIndexWizard* files = window.fileIndex();
-        AddSite(files->sourcePage(), site);
+        ok &= AddSite(files->sourcePage(), site);
         ok &=
             SaveWizardPages(&window, files, 5, folder, code + QStringLiteral("-td"), "file index");
         WaitForPreview(files->preview());
@@ -156,7 +165,7 @@ int main(int argc, char** argv) {
         ok &= Save(&window, folder, code + QStringLiteral("-td5-code"));
         window.ShowPanel("pgstw");
         KeywordIndexWizard* keywords = window.keywordIndex();
-        AddSite(keywords->sourcePage(), site);
+        ok &= AddSite(keywords->sourcePage(), site);
         ok &= SaveWizardPages(&window, keywords, 5, folder, code + QStringLiteral("-ts"),
                               "keyword index");
         window.ShowPanel("pinfo");

@@ -47,15 +47,21 @@ void ShowMessage(QWidget* parent, const QString& text) {
 }
 
 bool RunReportingErrors(QWidget* parent, const std::function<void()>& command) {
+    const std::optional<QString> error = RunCollectingError(command);
+    if (error)
+        ShowError(parent, *error);
+    return !error;
+}
+
+std::optional<QString> RunCollectingError(const std::function<void()>& command) {
     try {
         command();
-        return true;
+        return std::nullopt;
     } catch (const UserError& error) {
-        ShowError(parent, ToQString(error.text()));
+        return ToQString(error.text());
     } catch (const std::exception& error) {
-        ShowError(parent, QString::fromUtf8(error.what()));
+        return QString::fromUtf8(error.what());
     }
-    return false;
 }
 
 }  // namespace lexorim::app

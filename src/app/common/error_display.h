@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "engine/language.h"
 
@@ -27,5 +28,8 @@ void ShowMessage(QWidget* parent, const QString& text);
 
 // Runs `command`; a failure it throws is shown with its text, and false is returned.
 bool RunReportingErrors(QWidget* parent, const std::function<void()>& command);
+// Runs `command` and returns the text of a failure it throws, to be shown later with ShowError;
+// nothing when it succeeded. Shows nothing itself, so it may run on a worker thread.
+std::optional<QString> RunCollectingError(const std::function<void()>& command);
 
 }  // namespace lexorim::app

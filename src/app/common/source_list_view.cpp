@@ -94,13 +94,13 @@ QVariant SourceListModel::headerData(int section, Qt::Orientation orientation, i
 
 Qt::ItemFlags SourceListModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags result = QAbstractTableModel::flags(index);
-    if (index.isValid() && ColumnOf(index.column()) == SourceColumn::Name)
+    if (!readOnly_ && index.isValid() && ColumnOf(index.column()) == SourceColumn::Name)
         result |= Qt::ItemIsEditable;
     return result;
 }
 
 bool SourceListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount() ||
+    if (readOnly_ || role != Qt::EditRole || !index.isValid() || index.row() >= rowCount() ||
         ColumnOf(index.column()) != SourceColumn::Name)
         return false;
     Text name = ToText(value.toString());
@@ -180,7 +180,14 @@ void SourceListView::Refresh() {
     ShowSortIndicator();
 }
 
+void SourceListView::SetReadOnly(bool readOnly) {
+    model_->SetReadOnly(readOnly);
+    header()->setSectionsClickable(!readOnly);
+}
+
 void SourceListView::DeleteSelectedRows() {
+    if (model_->isReadOnly())
+        return;
     std::vector<size_t> positions;
     for (const QModelIndex& index : selectionModel()->selectedRows())
         positions.push_back(static_cast<size_t>(index.row()));
@@ -192,12 +199,16 @@ void SourceListView::DeleteSelectedRows() {
 }
 
 void SourceListView::DeleteAllRows() {
+    if (model_->isReadOnly())
+        return;
     model_->list().DeleteAll();
     Refresh();
     emit listChanged();
 }
 
 void SourceListView::HeaderClicked(int section) {
+    if (model_->isReadOnly())
+        return;
     model_->list().ClickHeader(ColumnOf(section));
     Refresh();
     emit listChanged();

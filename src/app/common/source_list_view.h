@@ -35,12 +35,16 @@ class SourceListModel : public QAbstractTableModel {
     // The list changed behind the model's back.
     void Refresh();
     SourceList& list() const { return list_; }
+    // While the list is being replaced from elsewhere, no name may be edited.
+    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    bool isReadOnly() const { return readOnly_; }
 
   private:
     const QIcon& IconFor(const Text& format) const;
     void RenameRow(int row, Text name);
 
     SourceList& list_;
+    bool readOnly_ = false;
     QStringList headers_;
     // One icon per format, looked up on first use.
     mutable std::map<Text, QIcon> icons_;
@@ -58,6 +62,9 @@ class SourceListView : public Translated<QTreeView> {
     // Shows the list again after the caller changed it.
     void Refresh();
     void DeleteAllRows();
+    // Shows the list but lets no rename, deletion or new order change it, while files are added
+    // to a copy elsewhere that will replace it; dropped files are still handed on.
+    void SetReadOnly(bool readOnly);
 
   public slots:
     // Removes every selected row.

@@ -18,8 +18,6 @@
 
 namespace lexorim::app {
 
-namespace {
-
 // Shows that the window works while files are read for their encoding and links.
 class WaitCursor {
   public:
@@ -29,7 +27,11 @@ class WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-}  // namespace
+struct SourcePage::AddedFiles {
+    SourceList list;
+    std::vector<ScanResult> scans;
+    QStringList errors;  // one per file that could not be read, in the order of the files
+};
 
 SourcePage::SourcePage(AppContext& context, SourceList& list, const SourcePageNames& names,
                        QWidget* parent)
@@ -57,6 +59,8 @@ SourcePage::SourcePage(AppContext& context, SourceList& list, const SourcePageNa
     layout->setRowStretch(2, 1);
     layout->setColumnStretch(0, 1);
 
+    listChangers_ = {deleteRow, deleteAll, options};
+
     connect(browse, &QPushButton::clicked, this, &SourcePage::BrowseForFile);
     connect(deleteRow, &QPushButton::clicked, view_, &SourceListView::DeleteSelectedRows);
     connect(deleteAll, &QPushButton::clicked, view_, &SourceListView::DeleteAllRows);
@@ -77,37 +81,104 @@ bool SourcePage::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+SourcePage::~SourcePage() = default;
+
 void SourcePage::AddChosenFile(const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
-    AddFile(path, context_.settings.IsOn(ui::ControlId{ui::tprog::kWindow, names_.scan}));
-    view_->Refresh();
-    emit listChanged();
+    RequestAdd({.paths = {ToText(path)},
+                .scan = context_.settings.IsOn(ui::ControlId{ui::tprog::kWindow, names_.scan}),
+                .options = MakeSourceOptions(context_.settings)});
 }
 
 void SourcePage::AddDroppedFiles(const QStringList& paths) {
-    const bool scan = MakeSourceOptions(context_.settings).scanDroppedFiles;
-    {
-        const WaitCursor wait;
-        for (const QString& path : paths) {
-            if (QFileInfo(path).isFile())
-                AddFile(path, scan);
-        }
+    std::vector<Text> files;
+    for (const QString& path : paths) {
+        if (QFileInfo(path).isFile())
+            files.push_back(ToText(path));
     }
-    view_->Refresh();
-    emit listChanged();
+    if (files.empty())
+        return;
+    const SourceOptions options = MakeSourceOptions(context_.settings);
+    RequestAdd({.paths = std::move(files), .scan = options.scanDroppedFiles, .options = options});
 }
 
-void SourcePage::AddFile(const QString& path, bool scan) {
-    const WaitCursor wait;
-    const SourceOptions options = MakeSourceOptions(context_.settings);
-    const Text document = ToText(path);
-    // A file that cannot be read is named in a message; the rows added before it stay.
-    RunReportingErrors(this, [&] {
-        AddSourceFile(list_, document, options);
-        if (scan)
-            ApplyScanResult(context_.settings, ScanDocumentLinks(list_, document, options));
-    });
+// A file that cannot be read is named in the errors and the next file is added all the same; its
+// row, and the rows added before it, stay.
+void SourcePage::AddFiles(const AddRequest& request, AddedFiles& added) {
+    for (const Text& path : request.paths) {
+        std::optional<QString> error = RunCollectingError([&] {
+            AddSourceFile(added.list, path, request.options);
+            if (request.scan)
+                added.scans.push_back(ScanDocumentLinks(added.list, path, request.options));
+        });
+        if (error)
+            added.errors << *std::move(error);
+    }
+}
+
+void SourcePage::RequestAdd(AddRequest request) {
+    pendingAdds_.push_back(std::move(request));
+    if (scanning_)
+        return;
+    scanning_ = true;
+    waitCursor_ = std::make_unique<WaitCursor>();
+    LockList(true);
+    StartNextAdd();
+}
+
+void SourcePage::StartNextAdd() {
+    AddRequest request = std::move(pendingAdds_.front());
+    pendingAdds_.pop_front();
+    // The worker adds to a copy; until it is adopted the list itself stays as it is.
+    auto added = std::make_shared<AddedFiles>(AddedFiles{.list = list_, .scans = {}, .errors = {}});
+    scanner_.Start<std::shared_ptr<AddedFiles>>(
+        [added, request = std::move(request)](const RunProgress&) {
+            AddFiles(request, *added);
+            return added;
+        },
+        [this](std::shared_ptr<AddedFiles> done) { AdoptAddedFiles(*done); },
+        [this, added](const RunFailure& failure) {
+            // Only a failure outside the reading (such as running out of memory) ends up here;
+            // a cancel comes only from closing, and says nothing the user needs to know.
+            if (!failure.cancelled)
+                added->errors << failure.error;
+            AdoptAddedFiles(*added);
+        });
+}
+
+void SourcePage::AdoptAddedFiles(AddedFiles& added) {
+    list_ = std::move(added.list);
+    for (const ScanResult& scan : added.scans)
+        ApplyScanResult(context_.settings, scan);
+    view_->Refresh();
+    emit listChanged();
+    // A message box is no place for the wait cursor.
+    if (!added.errors.isEmpty())
+        waitCursor_.reset();
+    for (const QString& error : added.errors)
+        ShowError(this, error);
+    if (pendingAdds_.empty()) {
+        EndScanning();
+        return;
+    }
+    if (!waitCursor_)
+        waitCursor_ = std::make_unique<WaitCursor>();
+    // Started from the event loop, once the worker has let go of the run that just ended.
+    QMetaObject::invokeMethod(this, &SourcePage::StartNextAdd, Qt::QueuedConnection);
+}
+
+void SourcePage::EndScanning() {
+    scanning_ = false;
+    waitCursor_.reset();
+    LockList(false);
+    emit scanFinished();
+}
+
+void SourcePage::LockList(bool locked) {
+    view_->SetReadOnly(locked);
+    for (QWidget* changer : listChangers_)
+        changer->setEnabled(!locked);
 }
 
 void SourcePage::BrowseForFile() {
@@ -128,6 +199,8 @@ void SourcePage::Refresh() {
 }
 
 void SourcePage::OpenSourceOptions() {
+    if (scanning_)
+        return;
     // Made for each opening, so that its memo shows the list as it is now; the column choice
     // and the options are settings and stay.
     SourceOptionsDialog dialog(context_, list_, this);

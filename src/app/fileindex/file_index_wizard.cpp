@@ -235,6 +235,9 @@ void FileIndexWizard::OpenDesign() {
 // Run and result.
 
 void FileIndexWizard::StartCreate() {
+    // Files still being added would be missing from the run, and the list is about to change.
+    if (sourcePage_->isScanning())
+        return;
     ShowFilePage(td4);
     // The run gets copies of what it reads; the session is touched again only on this thread.
     StartRun<ShownFileIndex>(
@@ -297,6 +300,9 @@ void FileIndexWizard::ShowCode() {
 }
 
 void FileIndexWizard::Clear() {
+    // The files being added would bring the emptied list back.
+    if (sourcePage_->isScanning())
+        return;
     context_.fileIndex.Clear();
     sourcePage_->Clear();
     output_->clear();

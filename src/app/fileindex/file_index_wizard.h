@@ -40,9 +40,11 @@ class FileIndexWizard : public WizardBase {
     Page currentPage() const { return static_cast<Page>(currentPageIndex()); }
 
     // The create sequence: progress page, the run on the worker over copies of the list, the
-    // result page. A cancelled or failed run leaves the previous result and output.
+    // result page. A cancelled or failed run leaves the previous result and output. Nothing
+    // starts while files are being added to the list.
     void StartCreate() override;
-    // "Neu" > "Datei Index": the session, the path box, the list and the output emptied.
+    // "Neu" > "Datei Index": the session, the path box, the list and the output emptied; not
+    // while files are being added.
     void Clear();
     // dandindex: choose an index file to add to; dkt_integrieren goes on whatever the choice.
     void ChooseExistingIndex();

@@ -190,6 +190,9 @@ void KeywordIndexWizard::OpenDesign() {
 // Run and result.
 
 void KeywordIndexWizard::StartCreate() {
+    // Files still being added would be missing from the run, and the list is about to change.
+    if (sourcePage_->isScanning())
+        return;
     // The run gets copies of what it reads; the session is touched again only on this thread.
     StartRun<ShownKeywordIndex>(
         [options = MakeKeywordOptions(context_.settings),
@@ -213,7 +216,8 @@ void KeywordIndexWizard::StartCreate() {
 }
 
 void KeywordIndexWizard::Clear() {
-    if (isRunning())
+    // The files being added would bring the emptied list back.
+    if (isRunning() || sourcePage_->isScanning())
         return;
     context_.keywordIndex.Clear();
     sourcePage_->Clear();

@@ -31,9 +31,11 @@ class KeywordIndexWizard : public WizardBase {
     Page currentPage() const { return static_cast<Page>(currentPageIndex()); }
 
     // The create sequence: progress page, the run on the worker over a copy of the list, the
-    // result page. AbbruchS stops the run between documents; the previous result stays.
+    // result page. AbbruchS stops the run between documents; the previous result stays. Nothing
+    // starts while files are being added to the list.
     void StartCreate() override;
     // "Neu" > "Stichwort Index": the session, squpfad, squlist and soutput emptied; page ts1.
+    // Nothing happens during a run or while files are being added.
     void Clear();
     // The design window, modal.
     void OpenDesign();

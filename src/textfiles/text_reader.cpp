@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -93,16 +94,24 @@ Text ReadUtf16Rest(InputFile& file, std::string_view firstBytes, bool bigEndian)
 // capacity)` gives the next bytes (0 at the end), `decode(bytes, isLast)` the number of bytes it
 // used or kUtf8Invalid. A sequence cut by the end of a part is carried to the front of the next.
 // False when the bytes are not valid.
+// `expectedBytes` is what the file is thought to hold: a small file is read in one part of its
+// own size, so that a site of many small pages does not fill a large part for each of them.
 template <typename ReadMore, typename Decode>
-bool DecodeInParts(std::string_view firstBytes, const ReadMore& readMore, const Decode& decode) {
-    std::string part(kPartSize, '\0');
-    firstBytes.copy(part.data(), firstBytes.size());
+bool DecodeInParts(std::string_view firstBytes, size_t expectedBytes, const ReadMore& readMore,
+                   const Decode& decode) {
+    // Room for the longest sequence carried over besides the bytes of a read.
+    constexpr size_t kSmallestPart = 4096;
+    const size_t partSize =
+        std::max(std::clamp(expectedBytes + 1, kSmallestPart, kPartSize), firstBytes.size() + 8);
+    // Only the bytes read are ever looked at, so the part is not cleared first.
+    const std::unique_ptr<char[]> part = std::make_unique_for_overwrite<char[]>(partSize);
+    firstBytes.copy(part.get(), firstBytes.size());
     size_t carried = firstBytes.size();
     for (;;) {
-        const size_t count = readMore(part.data() + carried, part.size() - carried);
+        const size_t count = readMore(part.get() + carried, partSize - carried);
         const size_t available = carried + count;
         const bool isLast = count == 0;
-        const size_t used = decode(std::string_view(part.data(), available), isLast);
+        const size_t used = decode(std::string_view(part.get(), available), isLast);
         if (used == kUtf8Invalid) {
             return false;
         }
@@ -110,7 +119,7 @@ bool DecodeInParts(std::string_view firstBytes, const ReadMore& readMore, const 
             return true;
         }
         carried = available - used;
-        std::memmove(part.data(), part.data() + used, carried);
+        std::memmove(part.get(), part.get() + used, carried);
     }
 }
 
@@ -118,7 +127,8 @@ bool DecodeInParts(std::string_view firstBytes, const ReadMore& readMore, const 
 // checked).
 bool DecodeUtf8Rest(InputFile& file, std::string_view firstBytes, Text& text, bool keepText) {
     return DecodeInParts(
-        firstBytes, [&file](char* buffer, size_t capacity) { return file.read(buffer, capacity); },
+        firstBytes, file.sizeHint(),
+        [&file](char* buffer, size_t capacity) { return file.read(buffer, capacity); },
         [&](std::string_view bytes, bool isLast) {
             if (!keepText) {
                 text.clear();
@@ -151,7 +161,7 @@ void DecodeStretch(const InputFile& file, Stretch& stretch, char16_t* out) {
             stretch.written += written;
         return used;
     };
-    stretch.valid = DecodeInParts({}, readMore, decode);
+    stretch.valid = DecodeInParts({}, stretch.end - stretch.begin, readMore, decode);
 }
 
 // Where the stretch after `from` begins: the first byte at or after it that is no continuation

@@ -1,6 +1,7 @@
 #include "engine/index_store.h"
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include <algorithm>
@@ -280,6 +281,8 @@ struct IndexStore::Lookup {
         bool held = false;  // has been a piece of some entry's references
     };
     std::unordered_map<Text, Piece, TextViewHash, std::equal_to<>> pieces;
+    // The text of each piece by its id (the keys of `pieces`, which never move).
+    std::vector<const Text*> pieceTexts;
     // False once finishing has rewritten references: every piece then counts as held.
     bool heldKnown = true;
     KeySet entryPieces;
@@ -300,7 +303,9 @@ struct IndexStore::Lookup {
             return found->second;
         }
         const auto id = static_cast<uint32_t>(pieces.size());
-        return pieces.emplace(Text(text), Piece{id, false}).first->second;
+        const auto added = pieces.emplace(Text(text), Piece{id, false}).first;
+        pieceTexts.push_back(&added->first);
+        return added->second;
     }
 
     // Marks every piece of `references` as held, and records the pairs when they are kept.
@@ -355,10 +360,77 @@ struct IndexStore::Lookup {
     }
 };
 
+// The references noted by piece id, per bucket and entry position, in the order they arrived;
+// they follow the entry's own references.
+struct IndexStore::PendingReferences {
+    // References at least this long are noted by id; a page number is appended at once.
+    static constexpr size_t kShortestNoted = 16;
+
+    std::array<std::vector<std::vector<uint32_t>>, kBucketCount> ids;
+    std::atomic<bool> any{false};
+    std::mutex writing;
+
+    std::vector<uint32_t>* Of(int bucket, size_t position) {
+        std::vector<std::vector<uint32_t>>& noted = ids[bucket];
+        return position < noted.size() && !noted[position].empty() ? &noted[position] : nullptr;
+    }
+    void Note(int bucket, size_t position, uint32_t pieceId) {
+        std::vector<std::vector<uint32_t>>& noted = ids[bucket];
+        if (position >= noted.size())
+            noted.resize(position + 1);
+        noted[position].push_back(pieceId);
+        any.store(true, std::memory_order_relaxed);
+    }
+};
+
+namespace {
+
+// The entry's references with the noted ones after them, each behind "|", in one string of
+// exactly the size needed.
+void WriteOutNoted(Text& references, std::vector<uint32_t>& noted,
+                   const std::vector<const Text*>& pieceTexts) {
+    size_t size = references.size();
+    for (const uint32_t id : noted)
+        size += 1 + pieceTexts[id]->size();
+    Text written;
+    written.reserve(size);
+    written.append(references);
+    for (const uint32_t id : noted) {
+        written.push_back(kReferenceJoin);
+        written.append(*pieceTexts[id]);
+    }
+    references = std::move(written);
+    std::vector<uint32_t>().swap(noted);
+}
+
+}  // namespace
+
+void IndexStore::WriteOutPendingReferences() const {
+    if (!pending_ || !pending_->any.load(std::memory_order_acquire))
+        return;
+    const std::lock_guard lock(pending_->writing);
+    if (!pending_->any.load(std::memory_order_relaxed))
+        return;
+    const std::vector<const Text*>& pieceTexts = lookup_->pieceTexts;
+    // The buckets are written by the threads of one call, each bucket by one of them.
+    auto& buckets = const_cast<std::array<std::vector<IndexEntry>, kBucketCount>&>(buckets_);
+    ForEachBucket([&](int b) {
+        std::vector<std::vector<uint32_t>>& noted = pending_->ids[b];
+        for (size_t i = 0; i < noted.size(); ++i) {
+            if (!noted[i].empty())
+                WriteOutNoted(buckets[b][i].references, noted[i], pieceTexts);
+        }
+        std::vector<std::vector<uint32_t>>().swap(noted);
+    });
+    pending_->any.store(false, std::memory_order_release);
+}
+
 IndexStore::IndexStore() = default;
 IndexStore::~IndexStore() = default;
 IndexStore::IndexStore(IndexStore&& other) noexcept
-    : buckets_(std::move(other.buckets_)), lookup_(std::move(other.lookup_)) {
+    : buckets_(std::move(other.buckets_)),
+      lookup_(std::move(other.lookup_)),
+      pending_(std::move(other.pending_)) {
     for (auto& bucket : other.buckets_) {
         bucket.clear();
     }
@@ -367,6 +439,7 @@ IndexStore& IndexStore::operator=(IndexStore&& other) noexcept {
     if (this != &other) {
         buckets_ = std::move(other.buckets_);
         lookup_ = std::move(other.lookup_);
+        pending_ = std::move(other.pending_);
         for (auto& bucket : other.buckets_) {
             bucket.clear();
         }
@@ -392,6 +465,7 @@ void IndexStore::Clear() {
     for (auto& bucket : buckets_) {
         std::vector<IndexEntry>().swap(bucket);
     }
+    pending_.reset();
     lookup_.reset();
 }
 
@@ -421,6 +495,8 @@ void IndexStore::EnsurePieceLookup() {
     if (lookup.entryPiecesValid) {
         return;
     }
+    // The pairs are read from the references as written.
+    WriteOutPendingReferences();
     lookup.entryPieces.Clear();
     lookup.entryPiecesValid = true;
     for (int b = 0; b < kBucketCount; ++b) {
@@ -451,6 +527,15 @@ void IndexStore::PrefetchWord(TextView word, uint64_t wordHash, PrefetchStage st
         return;
     }
     __builtin_prefetch(entry.word.data());
+    if (pending_) {
+        const auto& noted = pending_->ids[b];
+        if (*position < noted.size()) {
+            const std::vector<uint32_t>& ids = noted[*position];
+            __builtin_prefetch(ids.empty() ? static_cast<const void*>(&ids)
+                                           : static_cast<const void*>(&ids.back()));
+            return;
+        }
+    }
     if (!entry.references.empty()) {
         __builtin_prefetch(entry.references.data() + entry.references.size() - 1);
     }
@@ -489,7 +574,9 @@ void IndexStore::AddReference(TextView word, uint64_t hash, TextView key, TextVi
     Text& references = bucket[position].references;
     if (removeDuplicates && lookup.runSinglePiece) {
         if (lookup.runFresh) {
-            if (LastPieceIs(references, reference)) {
+            const std::vector<uint32_t>* noted = pending_ ? pending_->Of(b, position) : nullptr;
+            if (noted != nullptr ? noted->back() == lookup.runPieceId
+                                 : LastPieceIs(references, reference)) {
                 return;
             }
         } else {
@@ -499,8 +586,17 @@ void IndexStore::AddReference(TextView word, uint64_t hash, TextView key, TextVi
             }
         }
     }
-    references.push_back(kReferenceJoin);
-    references.append(reference);
+    if (lookup.runSinglePiece && reference.size() >= PendingReferences::kShortestNoted) {
+        if (!pending_)
+            pending_ = std::make_unique<PendingReferences>();
+        pending_->Note(b, position, lookup.runPieceId);
+    } else {
+        // Noted references come before this one.
+        if (std::vector<uint32_t>* noted = pending_ ? pending_->Of(b, position) : nullptr)
+            WriteOutNoted(references, *noted, lookup.pieceTexts);
+        references.push_back(kReferenceJoin);
+        references.append(reference);
+    }
     if (lookup.entryPiecesValid) {
         if (lookup.runSinglePiece) {
             lookup.entryPieces.Insert(Lookup::PairKey(b, position, lookup.runPieceId));
@@ -511,6 +607,7 @@ void IndexStore::AddReference(TextView word, uint64_t hash, TextView key, TextVi
 }
 
 void IndexStore::AppendEntry(int bucket, IndexEntry entry) {
+    WriteOutPendingReferences();
     std::vector<IndexEntry>& entries = buckets_[bucket];
     entries.push_back(std::move(entry));
     Lookup& lookup = TheLookup();
@@ -526,6 +623,7 @@ void IndexStore::AppendEntry(int bucket, IndexEntry entry) {
 }
 
 void IndexStore::FinishEntries() {
+    WriteOutPendingReferences();
     // Finishing rewrites words and references: the lookup tables are dropped (and rebuilt only
     // if more words arrive), and the strings give back the room that growing left them.
     Lookup& lookup = TheLookup();
@@ -574,6 +672,7 @@ void ExpandBucket(std::vector<IndexEntry>& bucket, Expansions& expansions,
 }  // namespace
 
 void IndexStore::ExpandCombinedWords(size_t shortestHeadingPart) {
+    WriteOutPendingReferences();
     // Every bucket is expanded on its own; the new entries are then appended bucket after
     // bucket, in the order one pass over the buckets would have appended them (their words and
     // references hold no join mark, so there is nothing to expand in them).
@@ -595,6 +694,7 @@ void IndexStore::ExpandCombinedWords(size_t shortestHeadingPart) {
 }
 
 void IndexStore::JoinCombinedWords() {
+    WriteOutPendingReferences();
     for (auto& bucket : buckets_) {
         for (IndexEntry& entry : bucket) {
             std::replace(entry.word.begin(), entry.word.end(), kJoin, u' ');
@@ -605,6 +705,7 @@ void IndexStore::JoinCombinedWords() {
 }
 
 void IndexStore::ReplaceCharacter(char16_t from, char16_t to) {
+    WriteOutPendingReferences();
     for (auto& bucket : buckets_) {
         for (IndexEntry& entry : bucket) {
             std::replace(entry.word.begin(), entry.word.end(), from, to);
@@ -676,6 +777,7 @@ void SortBucket(std::vector<IndexEntry>& bucket, const LocaleCollator& collator,
 }  // namespace
 
 void IndexStore::SortStore(const LocaleCollator& collator, bool headingsFirst) {
+    WriteOutPendingReferences();
     Lookup& lookup = TheLookup();
     lookup.ForgetEverything();
     // A tab is the character of the lowest rank in the collation, below the blank and every
@@ -699,6 +801,7 @@ bool IsExpansionLine(TextView line) {
 }  // namespace
 
 void IndexStore::LoadIndexLines(TextView text, IndexLineRules rules) {
+    WriteOutPendingReferences();
     TheLookup().runKnown = false;
     Text line;
     for (const TextView rawLine : SplitLines(text)) {
@@ -725,10 +828,12 @@ void IndexStore::LoadIndexLines(TextView text, IndexLineRules rules) {
 }
 
 const std::vector<IndexEntry>& IndexStore::Bucket(int index) const {
+    WriteOutPendingReferences();
     return buckets_.at(index);
 }
 
 std::vector<IndexEntry>& IndexStore::EditBucket(int index) {
+    WriteOutPendingReferences();
     Lookup& lookup = TheLookup();
     lookup.ForgetEverything();
     lookup.heldKnown = false;

@@ -112,8 +112,17 @@ class IndexStore {
 
   private:
     struct Lookup;
+    struct PendingReferences;
     std::array<std::vector<IndexEntry>, kBucketCount> buckets_;
     std::unique_ptr<Lookup> lookup_;
+    // Long references (a document's name and link) that entries received while the store was
+    // filled, noted by their number and written into the entries' references when the store is
+    // first read or finished: appending hundreds of bytes per word to ever growing strings made
+    // filling the store the slowest step of a file index.
+    mutable std::unique_ptr<PendingReferences> pending_;
+
+    // Writes the noted references out; safe to call from several readers at once.
+    void WriteOutPendingReferences() const;
 
     Lookup& TheLookup();
     Lookup& EnsureWordLookup();

@@ -618,5 +618,75 @@ TEST(StoreDifferential, RandomOperationSequencesGiveTheSameBuckets) {
     }
 }
 
+// A file index hands every word of a document over with the document's name and link, long
+// references that the store notes as they come and writes out only when it is read. Here the
+// stores are compared only now and then, so that many noted references pile up between reads,
+// among short ones, repeats, loaded lines and finishing steps.
+TEST(StoreDifferential, LongReferencesGiveTheSameBucketsWhenReadOnlyNowAndThen) {
+    Random random(2026);
+    const LocaleCollator collator("de_DE");
+    static const std::array<const char16_t*, 8> words = {
+        u"Haus", u"haus", u"Hof", u"Jonas&Weller", u"\u00C4pfel", u"&Haus", u"a|b", u"Stadt"};
+    static const std::array<const char16_t*, 7> names = {u"Seite&12",
+                                                         u"Seite 12",
+                                                         u"Handbuch der Pakete",
+                                                         u"M\u00fcller & S\u00f6hne",
+                                                         u"Seite&12>seiten/x",
+                                                         u"Kapitel|Zwei",
+                                                         u"3"};
+    static const std::array<const char16_t*, 4> links = {u"seiten/seite12.html",
+                                                         u"C:/Daten/Handbuch.html", u"-", u"a>b"};
+    for (int sequence = 0; sequence < 400; ++sequence) {
+        IndexStore productStore;
+        reference::IndexStore literalStore;
+        Text key = random.Pick(names);
+        Text tag = random.Pick(links);
+        const size_t operations = 20 + random.Below(300);
+        for (size_t op = 0; op < operations; ++op) {
+            const size_t roll = random.Below(1000);
+            std::string what;
+            if (roll < 940) {
+                // A document's words arrive in a run with one reference.
+                if (random.OneIn(12)) {
+                    key = random.Pick(names);
+                    tag = random.Pick(links);
+                }
+                const Text word = random.Pick(words);
+                const bool removeDuplicates = !random.OneIn(5);
+                productStore.AddReference(word, key, tag, removeDuplicates);
+                literalStore.AddReference(word, key, tag, removeDuplicates);
+                continue;
+            } else if (roll < 960) {
+                what = "read";
+            } else if (roll < 975) {
+                const Text lines = RandomIndexLines(random);
+                productStore.LoadIndexLines(lines, false);
+                literalStore.LoadIndexLines(lines, false);
+                what = "load";
+            } else if (roll < 985) {
+                productStore.ExpandCombinedWords();
+                literalStore.ExpandCombinedWords();
+                what = "expand";
+            } else if (roll < 995) {
+                productStore.SortStore(collator);
+                literalStore.SortStore(collator);
+                what = "sort";
+            } else {
+                productStore.JoinCombinedWords();
+                literalStore.JoinCombinedWords();
+                what = "join";
+            }
+            ExpectSameStores(productStore, literalStore,
+                             "sequence " + std::to_string(sequence) + " after " + what);
+            if (HasFatalFailure())
+                return;
+        }
+        ExpectSameStores(productStore, literalStore,
+                         "sequence " + std::to_string(sequence) + " at its end");
+        if (HasFatalFailure())
+            return;
+    }
+}
+
 }  // namespace
 }  // namespace lexorim

@@ -405,24 +405,41 @@ void WriteOutNoted(Text& references, std::vector<uint32_t>& noted,
 
 }  // namespace
 
-void IndexStore::WriteOutPendingReferences() const {
+bool IndexStore::WriteOutPendingReferences(bool joinMarksAsBlanks) const {
     if (!pending_ || !pending_->any.load(std::memory_order_acquire))
-        return;
+        return false;
     const std::lock_guard lock(pending_->writing);
     if (!pending_->any.load(std::memory_order_relaxed))
-        return;
-    const std::vector<const Text*>& pieceTexts = lookup_->pieceTexts;
+        return false;
+    // Finishing turns the join marks of every reference into blanks; done here, on the way, it
+    // needs no second pass over all references. A piece's text is turned once.
+    std::vector<Text> blankPieces;
+    std::vector<const Text*> pieceTexts = lookup_->pieceTexts;
+    if (joinMarksAsBlanks) {
+        blankPieces.reserve(pieceTexts.size());
+        for (const Text* text : pieceTexts) {
+            blankPieces.push_back(*text);
+            std::replace(blankPieces.back().begin(), blankPieces.back().end(), kJoin, u' ');
+        }
+        for (size_t id = 0; id < pieceTexts.size(); ++id)
+            pieceTexts[id] = &blankPieces[id];
+    }
     // The buckets are written by the threads of one call, each bucket by one of them.
     auto& buckets = const_cast<std::array<std::vector<IndexEntry>, kBucketCount>&>(buckets_);
     ForEachBucket([&](int b) {
         std::vector<std::vector<uint32_t>>& noted = pending_->ids[b];
-        for (size_t i = 0; i < noted.size(); ++i) {
-            if (!noted[i].empty())
-                WriteOutNoted(buckets[b][i].references, noted[i], pieceTexts);
+        std::vector<IndexEntry>& entries = buckets[b];
+        for (size_t i = 0; i < entries.size(); ++i) {
+            Text& references = entries[i].references;
+            if (joinMarksAsBlanks)
+                std::replace(references.begin(), references.end(), kJoin, u' ');
+            if (i < noted.size() && !noted[i].empty())
+                WriteOutNoted(references, noted[i], pieceTexts);
         }
         std::vector<std::vector<uint32_t>>().swap(noted);
     });
     pending_->any.store(false, std::memory_order_release);
+    return joinMarksAsBlanks;
 }
 
 IndexStore::IndexStore() = default;
@@ -643,12 +660,14 @@ namespace {
 // The entries that the combined words of one bucket expand into, by the bucket they go to.
 using Expansions = std::array<std::vector<IndexEntry>, IndexStore::kBucketCount>;
 
+// `referencesHaveBlanks`: the join marks of the references were turned into blanks already.
 void ExpandBucket(std::vector<IndexEntry>& bucket, Expansions& expansions,
-                  size_t shortestHeadingPart) {
+                  size_t shortestHeadingPart, bool referencesHaveBlanks) {
     for (IndexEntry& entry : bucket) {
         // The room that growing left is given back before the expansions take more.
         ShrinkToFit(entry.references);
-        std::replace(entry.references.begin(), entry.references.end(), kJoin, u' ');
+        if (!referencesHaveBlanks)
+            std::replace(entry.references.begin(), entry.references.end(), kJoin, u' ');
         if (entry.word.find(kJoin) == Text::npos) {
             continue;
         }
@@ -672,12 +691,14 @@ void ExpandBucket(std::vector<IndexEntry>& bucket, Expansions& expansions,
 }  // namespace
 
 void IndexStore::ExpandCombinedWords(size_t shortestHeadingPart) {
-    WriteOutPendingReferences();
+    const bool referencesHaveBlanks = WriteOutPendingReferences(true);
     // Every bucket is expanded on its own; the new entries are then appended bucket after
     // bucket, in the order one pass over the buckets would have appended them (their words and
     // references hold no join mark, so there is nothing to expand in them).
     std::vector<Expansions> expansions(kBucketCount);
-    ForEachBucket([&](int b) { ExpandBucket(buckets_[b], expansions[b], shortestHeadingPart); });
+    ForEachBucket([&](int b) {
+        ExpandBucket(buckets_[b], expansions[b], shortestHeadingPart, referencesHaveBlanks);
+    });
     for (int target = 0; target < kBucketCount; ++target) {
         size_t added = 0;
         for (const Expansions& from : expansions) {
@@ -694,11 +715,12 @@ void IndexStore::ExpandCombinedWords(size_t shortestHeadingPart) {
 }
 
 void IndexStore::JoinCombinedWords() {
-    WriteOutPendingReferences();
+    const bool referencesHaveBlanks = WriteOutPendingReferences(true);
     for (auto& bucket : buckets_) {
         for (IndexEntry& entry : bucket) {
             std::replace(entry.word.begin(), entry.word.end(), kJoin, u' ');
-            std::replace(entry.references.begin(), entry.references.end(), kJoin, u' ');
+            if (!referencesHaveBlanks)
+                std::replace(entry.references.begin(), entry.references.end(), kJoin, u' ');
         }
     }
     FinishEntries();

@@ -121,8 +121,10 @@ class IndexStore {
     // filling the store the slowest step of a file index.
     mutable std::unique_ptr<PendingReferences> pending_;
 
-    // Writes the noted references out; safe to call from several readers at once.
-    void WriteOutPendingReferences() const;
+    // Writes the noted references out; safe to call from several readers at once. With
+    // `joinMarksAsBlanks` the join marks of every entry's references become blanks on the way;
+    // returns whether that was done (not when nothing was noted).
+    bool WriteOutPendingReferences(bool joinMarksAsBlanks = false) const;
 
     Lookup& TheLookup();
     Lookup& EnsureWordLookup();
